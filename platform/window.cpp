@@ -1,0 +1,116 @@
+#include "platform/window.h"
+
+#include <functional>
+#include <utility>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/toolkit.h"
+
+namespace zulvara {
+namespace {
+
+// Never closes by itself: some window managers offer a close box whatever the window has asked for.
+class WindowWidget final : public QWidget {
+public:
+    WindowWidget(Qt::WindowFlags flags, std::function<void()> on_close)
+        : QWidget(nullptr, flags), on_close_(std::move(on_close)) {}
+
+private:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        RunHandler(on_close_);
+    }
+
+    std::function<void()> on_close_;
+};
+
+Qt::WindowFlags TitleBar(CloseBox close_box) {
+    const Qt::WindowFlags title = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    return close_box == CloseBox::None ? title : title | buttons;
+}
+
+}  // namespace
+
+Window::Window(const WindowDesign& design)
+    : design_(design),
+      widget_(std::make_unique<WindowWidget>(TitleBar(design.close_box), [this] { CloseBoxClicked(); })) {
+    widget_->setFixedSize(design.client_size.width / TwipsPerPixel, design.client_size.height / TwipsPerPixel);
+}
+
+Window::~Window() = default;
+
+void Window::Show() {
+    if (!loaded_) {
+        Load();
+    }
+    widget_->showNormal();
+    widget_->raise();
+    widget_->activateWindow();
+
+    // Hidden and shown in one go, a window keeps the system's focus, so the toolkit never hears that it is active
+    // again. It would then draw no keyboard focus, and Tab would move an invisible one.
+    if (QApplication::focusWindow() == widget_->windowHandle()) {
+        QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(widget_.get());)
+    }
+}
+
+void Window::Hide() {
+    widget_->hide();
+}
+
+void Window::Unload() {
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+    if (cancel == 0) {
+        Hide();
+        loaded_ = false;
+    }
+}
+
+void Window::SetTitle(std::string_view title) {
+    widget_->setWindowTitle(ToQString(title));
+}
+
+void Window::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
+    widget_->repaint();
+    ShowMessageBox(widget_.get(), text, icon, title);
+}
+
+void Window::Load() {
+    SetTitle(design_.title);
+    widget_->setWindowIcon(QPixmap::fromImage(Decode(design_.icon)));
+
+    // The keyboard focus is on the window itself until the first enabled button takes it.
+    widget_->setFocus();
+    for (Control* control : controls_) {
+        control->Reset();
+    }
+
+    // Placed with move(), a window creeps down by the height of its title bar each time it is hidden and shown.
+    QRect client_area = widget_->rect();
+    client_area.moveCenter(widget_->screen()->geometry().center());
+    widget_->setGeometry(client_area);
+
+    loaded_ = true;
+    Form_Load();
+}
+
+void Window::CloseBoxClicked() {
+    if (design_.close_box == CloseBox::None) {
+        return;
+    }
+    Unload();
+    if (!loaded_ && design_.close_box == CloseBox::EndsProgram) {
+        EndProgram();
+    }
+}
+
+}  // namespace zulvara
