@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
 
 #include "platform/toolkit.h"
 
@@ -60,6 +61,9 @@ QFont DefaultFont() {
 Application::Application() : toolkit_(StartToolkit()) {
     exit_status.reset();
     QApplication::setFont(DefaultFont());
+
+    // The toolkit's cache would keep a copy of the icon of every message box, and wake the program up to sweep them.
+    QPixmapCache::setCacheLimit(0);
 
     // Start hides what may be the only window.
     QApplication::setQuitOnLastWindowClosed(false);
