@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <QApplication>
 #include <QFont>
@@ -100,7 +101,13 @@ void EndProgram() {
 }
 
 std::filesystem::path ExecutablePath() {
-    return QCoreApplication::applicationFilePath().toStdU16String();
+    // The toolkit loses a path that is not UTF-8, so the system is asked directly where it can be.
+    std::error_code unavailable;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", unavailable);
+    if (unavailable) {
+        path = QCoreApplication::applicationFilePath().toStdU16String();
+    }
+    return path;
 }
 
 Version ProgramVersion() {

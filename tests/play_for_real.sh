@@ -199,6 +199,11 @@ await_exit
 
 # ---- The second run: the same clicks get another last reply, since the first one is known to lose
 
+# The folder now gets a name that is not UTF-8, as when an old archive is unpacked.
+renamed="$work/"$'\xC8\xE3\xF0\xE0'
+mv "$folder" "$renamed"
+folder=$renamed
+
 launch
 start_and_win
 await has_learned 112213241526172809 112213241526170829
@@ -213,5 +218,5 @@ await_exit
 # ---- With no display there can be no report, but still no signal
 
 status=0
-env -u DISPLAY "$folder/zulvara" 2>/dev/null || status=$?
+env -u DISPLAY ASAN_OPTIONS=exitcode=2 UBSAN_OPTIONS=exitcode=2 "$folder/zulvara" 2>/dev/null || status=$?
 ((status == 1)) || fail "without a display the game ended with status $status"
