@@ -30,6 +30,12 @@ TEST_F(MainWindowTest, StartsBlankAndWaitsForStart) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
     }
 
+    // Neither the right button nor a press that is released outside its cell is a click.
+    QWindow* const window = Shown(MainTitle).windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {}, {50, 50});
+    QTest::mousePress(window, Qt::LeftButton, {}, {50, 50});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {200, 50});
+
     ClickCells("5");
     EXPECT_THAT(boxes, ElementsAre(Box{QMessageBox::Critical, "Ошибка хода", "Нажми старт"}));
 }

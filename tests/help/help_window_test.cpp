@@ -18,7 +18,7 @@ TEST_F(HelpWindowTest, ShowsAllOfTheText) {
     Launch();
     Press("Помощь");
     const auto& label = dynamic_cast<QLabel&>(*Shown(HelpTitle).childAt(100, 200));
-    EXPECT_THAT(label.text().toStdString(), testing::StartsWith("Предлогаем"));
+    EXPECT_EQ(label.text(), QString::fromStdString(HelpText()).remove('\r'));
     EXPECT_LE(label.fontMetrics().horizontalAdvance(QString::fromStdString(last_line)), label.width());
 
     // The two empty lines at the end need no room.
