@@ -20,7 +20,9 @@ public:
     explicit Trainer(HeadlessGame& game) : game_(game) {}
 
     void PlayUntilUnbeatable() {
-        while (FindDefeat("")) {
+        // A computer that learns nothing from a defeat must fail the test, not hang it.
+        constexpr std::size_t Patience = 2000;
+        while (Defeats.size() < Patience && FindDefeat("")) {
         }
     }
 
