@@ -3,11 +3,11 @@
 #include <functional>
 #include <utility>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -50,20 +50,28 @@ Window::~Window() = default;
 void Window::Show() {
     if (!loaded_) {
         Load();
+    } else if (widget_->isHidden()) {
+        // Hide left the frame's corner in the geometry. Only an existing native window can be told that it is one.
+        widget_->createWinId();
+        widget_->windowHandle()->setFramePosition(widget_->geometry().topLeft());
     }
     widget_->showNormal();
     widget_->raise();
     widget_->activateWindow();
-
-    // Hidden and shown in one go, a window keeps the system's focus, so the toolkit never hears that it is active
-    // again. It would then draw no keyboard focus, and Tab would move an invisible one.
-    if (QApplication::focusWindow() == widget_->windowHandle()) {
-        QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(widget_.get());)
-    }
 }
 
+// Window managers disagree about a native window that is withdrawn and shown again: they shift it by its frame, keep
+// it where it was, or lose it. So it is destroyed, and every showing is a first one. Its place is kept as the corner of
+// the frame, because several of them take any place that is asked for to mean that.
 void Window::Hide() {
+    if (widget_->isHidden()) {
+        return;
+    }
+    QWindow* const native = widget_->windowHandle();
+    const QPoint corner = native->framePosition();
     widget_->hide();
+    native->destroy();
+    widget_->setGeometry({corner, widget_->size()});
 }
 
 void Window::Unload() {
@@ -94,7 +102,6 @@ void Window::Load() {
         control->Reset();
     }
 
-    // Placed with move(), a window creeps down by the height of its title bar each time it is hidden and shown.
     QRect client_area = widget_->rect();
     client_area.moveCenter(widget_->screen()->geometry().center());
     widget_->setGeometry(client_area);

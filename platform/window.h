@@ -32,8 +32,8 @@ struct WindowDesign {
 
 /// A top-level window of fixed size, without an owner. A subclass holds its controls as members.
 ///
-/// Unloading destroys nothing; the next load resets the window and its controls in place. So a handler may unload and
-/// show the very window in which it runs, and go on using it.
+/// Hiding and unloading destroy only the native window; the next load resets this object and its controls in place. So
+/// a handler may unload and show the very window in which it runs, and go on using it.
 class Window {
 public:
     Window(const Window&) = delete;
