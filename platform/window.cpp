@@ -53,7 +53,9 @@ void Window::Show() {
     } else if (widget_->isHidden()) {
         // Hide left the frame's corner in the geometry. Only an existing native window can be told that it is one.
         widget_->createWinId();
-        widget_->windowHandle()->setFramePosition(widget_->geometry().topLeft());
+        QWindow* const native = widget_->windowHandle();
+        native->setFramePosition(widget_->geometry().topLeft());
+        widget_->setGeometry(native->geometry());  // or showing would undo it where the frame is known at once
     }
     widget_->showNormal();
     widget_->raise();
